@@ -139,6 +139,20 @@ TEST_F(ProfileContract, WriteAddsASectionAtTheEnd) {
   EXPECT_EQ("[A]\r\nx=1\r\n[B]\r\ny=2\r\n", fileContent());
 }
 
+// A last line without its line break gets one before anything is added after it.
+TEST_F(ProfileContract, WriteAfterALastLineWithoutItsLineBreak) {
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* expected;
+  };
+  for (const Case& c : {Case{"A", "z", "[A]\r\nx=1\r\nz=2\r\n"}, Case{"B", "y", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n"}}) {
+    writeFile("[A]\r\nx=1");
+    ASSERT_TRUE(profile->writeString(c.section, c.key, "2", file));
+    EXPECT_EQ(c.expected, fileContent()) << c.section;
+  }
+}
+
 TEST_F(ProfileContract, WriteIntoAMissingFolderFails) {
   EXPECT_FALSE(profile->writeString("s", "k", "v", folder.file("missing\\test.ini")));
 }

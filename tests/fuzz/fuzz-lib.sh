@@ -71,17 +71,27 @@ run_targets() {
   local rows
   rows=$(mktemp -d "${TMPDIR:-/tmp}/tavimo-fuzz-rows.XXXXXX")
   printf "$row_format" target inputs seconds inputs/s result
-  local i=0
+  # A row shows once its target and every one before it have finished.
+  local started=0 shown=0
+  show_finished() {
+    while [ "$shown" -lt "$started" ] && [ -f "$rows/$shown.done" ]; do
+      cat "$rows/$shown.done"
+      shown=$((shown + 1))
+    done
+  }
   for target in "${targets[@]}"; do
-    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
-    run_target "$target" "$work_base/$target" "$runs" "$seconds" "$timeout" "$logs/$target.log" "$artifacts" \
-      >"$rows/$(printf %03d "$i")" &
-    i=$((i + 1))
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+      wait -n || true
+      show_finished
+    done
+    (run_target "$target" "$work_base/$target" "$runs" "$seconds" "$timeout" "$logs/$target.log" "$artifacts" \
+      >"$rows/$started" && mv "$rows/$started" "$rows/$started.done") &
+    started=$((started + 1))
   done
   wait
-  cat "$rows"/*
+  show_finished
   local failed=0
-  if grep -q FAILED "$rows"/*; then failed=1; fi
+  if grep -q FAILED "$rows"/*.done; then failed=1; fi
   rm -rf "$rows"
   echo "Logs: $logs"
   return $failed

@@ -90,12 +90,14 @@ class Win32Socket : public DatagramSocket {
     return ntohs(local.sin_port);
   }
 
-  // Reads the datagrams waiting, a bounded number per event: under a flood the loop gets back
-  // to the clock and the window in between, and the system's next event brings the rest. A
-  // handler that lets events run meets this socket's next event inside itself: it is refused,
-  // so that a flood cannot nest handlers without end, and the datagram waits for the handler
-  // to return. The system does not say it again, so the socket then reminds itself, once.
-  // A handler may close this socket meanwhile.
+  // Reads one datagram per event, as Winsock means it: each read while more wait posts the
+  // socket's next event, behind the other sockets' and the window's. Reading several per
+  // event queued one event per read as well, and under a flood the queue grew by thousands:
+  // the sockets were served in bursts, and a handler that lets events run (the listener's
+  // every command does) waited behind all of them. A handler that lets events run meets its
+  // own socket's next event inside itself: it is refused, so that a flood cannot nest handlers
+  // without end, and the datagram waits for the handler to return. The system does not say it
+  // again, so the socket then reminds itself, once. A handler may close this socket meanwhile.
   void readable() {
     static char buffer[65536];
     if (reading_) {
@@ -104,17 +106,15 @@ class Win32Socket : public DatagramSocket {
     }
     reading_ = true;
     bool drained = false;
-    for (int taken = 0; taken < datagramsPerEvent && socket_ != INVALID_SOCKET; ++taken) {
-      sockaddr_in from{};
-      int fromSize = sizeof from;
-      int got = recvfrom(socket_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &fromSize);
-      if (got == SOCKET_ERROR) {
-        int error = WSAGetLastError();
-        if (error != WSAEWOULDBLOCK && onError) onError(error);
-        drained = true;
-        break;
-      }
-      if (onReceive) onReceive(Datagram{std::string(buffer, got), dotted(from), ntohs(from.sin_port)});
+    sockaddr_in from{};
+    int fromSize = sizeof from;
+    int got = recvfrom(socket_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &fromSize);
+    if (got == SOCKET_ERROR) {
+      int error = WSAGetLastError();
+      if (error != WSAEWOULDBLOCK && onError) onError(error);
+      drained = true;
+    } else if (onReceive) {
+      onReceive(Datagram{std::string(buffer, got), dotted(from), ntohs(from.sin_port)});
     }
     reading_ = false;
     if (eventRefused_ && !drained && !reminded_ && socket_ != INVALID_SOCKET)
@@ -140,7 +140,6 @@ class Win32Socket : public DatagramSocket {
   }
 
  private:
-  static constexpr int datagramsPerEvent = 32;
   SOCKET socket_ = INVALID_SOCKET;
   bool reading_ = false;
   bool eventRefused_ = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr std::uint16_t portA = 45901;
 constexpr std::uint16_t portB = 45902;
+constexpr std::uint16_t portC = 45903;
 
 class NetContract : public ::testing::Test {
  protected:
@@ -78,6 +80,32 @@ TEST_F(NetContract, AHandlerThatLetsEventsHappenIsNotEnteredAgain) {
   ASSERT_TRUE(under->pumpUntil([&] { return received.size() >= sent.size(); }));
   EXPECT_EQ(deepest, 1);
   EXPECT_EQ(received, sent);
+}
+
+// Sockets with datagrams waiting take turns, one datagram each: one socket's backlog does not
+// hold up the others (under a flood, a remote command waited behind every other port's).
+TEST_F(NetContract, SocketsWithDatagramsWaitingTakeTurns) {
+  auto sender = net.createSocket();
+  auto first = net.createSocket();
+  auto second = net.createSocket();
+  ASSERT_EQ(sender->bind(portA), 0);
+  ASSERT_EQ(first->bind(portB), 0);
+  ASSERT_EQ(second->bind(portC), 0);
+  std::string order;
+  first->onReceive = [&](const Datagram&) { order += 'b'; };
+  second->onReceive = [&](const Datagram&) { order += 'c'; };
+  constexpr int each = 40;
+  for (int i = 0; i < each; ++i) {
+    ASSERT_EQ(sender->sendTo(net.localAddress(), portB, "b"), 0);
+    ASSERT_EQ(sender->sendTo(net.localAddress(), portC, "c"), 0);
+  }
+  ASSERT_TRUE(under->pumpUntil([&] { return order.size() >= 2 * each; })) << order;
+  int lead = 0, widest = 0;
+  for (char socket : order) {
+    lead += socket == 'b' ? 1 : -1;
+    widest = std::max(widest, std::abs(lead));
+  }
+  EXPECT_LE(widest, 2) << order;
 }
 
 TEST_F(NetContract, SendingToNoHostFails) {

@@ -21,6 +21,8 @@ namespace {
 constexpr const char* formClass = "TavimoForm";
 constexpr const char* timerClass = "TavimoTimers";
 constexpr UINT postedAction = WM_APP + 2;
+// Posted by DoEvents behind what waits when it begins (see doEvents).
+constexpr UINT doEventsMark = WM_APP + 3;
 constexpr int maxEventsPerDoEvents = 1000;
 
 DWORD formStyle(const Form& form, DWORD& exStyle) {
@@ -58,6 +60,9 @@ struct Win32Backend::Impl {
   std::map<LPARAM, std::function<void()>> posted;
   LPARAM nextPosted = 1;
   UINT_PTR nextTimerId = 1;
+  // DoEvents' marks, numbered in the order posted: the highest handled so far.
+  LPARAM lastMarkPosted = 0;
+  LPARAM lastMarkHandled = 0;
 
   static Impl* self;
 
@@ -346,12 +351,20 @@ void Win32Backend::post(std::function<void()> action) {
   PostMessageA(impl_->timerWindow, postedAction, 0, id);
 }
 
-// Handles what is waiting now, each timer at most once: a timer whose handler takes longer than
-// its interval is due again at once and would otherwise keep DoEvents from returning.
+// Handles what is waiting now: input, painting and each timer at most once (a timer whose
+// handler takes longer than its interval is due again at once), and of the posted messages
+// (sockets' events come so) those posted before it began, which a mark behind them shows. A
+// socket under a flood posts its next event while its last is handled: without the mark, the
+// DoEvents of one socket's handler served the other sockets for as long as they had datagrams,
+// and its own socket got a turn now and then. When the mark cannot be posted, it handles what
+// comes, up to a bound.
 void Win32Backend::doEvents() {
+  const LPARAM mark = ++impl_->lastMarkPosted;
+  const bool marked = PostMessageA(impl_->timerWindow, doEventsMark, 0, mark);
   std::vector<std::pair<HWND, WPARAM>> timersHandled;
   MSG message;
   for (int handled = 0; handled < maxEventsPerDoEvents; ++handled) {
+    if (marked && impl_->lastMarkHandled >= mark) return;
     if (!impl_->peekFairly(message, PM_NOREMOVE)) return;
     if (message.message == WM_TIMER) {
       std::pair<HWND, WPARAM> timer{message.hwnd, message.wParam};
@@ -448,6 +461,10 @@ LRESULT CALLBACK Win32Backend::Impl::timerProc(HWND hwnd, UINT message, WPARAM w
   if (message == WM_TIMER && self) {
     auto it = self->timers.find(wParam);
     if (it != self->timers.end()) it->second->fire();
+    return 0;
+  }
+  if (message == doEventsMark && self) {
+    self->lastMarkHandled = std::max(self->lastMarkHandled, lParam);
     return 0;
   }
   if (message == postedAction && self) {

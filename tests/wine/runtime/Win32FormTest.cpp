@@ -343,6 +343,25 @@ TEST_F(Win32Forms, TimersTickWhilePostedMessagesKeepComing) {
   f.unload();
 }
 
+// DoEvents handles what waits when it begins, not what is posted meanwhile: a message that
+// posts another each time (a socket's events under a flood) does not keep it going.
+TEST_F(Win32Forms, DoEventsLeavesWhatIsPostedMeanwhileForLater) {
+  int runs = 0;
+  bool flooding = true;
+  std::function<void()> again = [&] {
+    ++runs;
+    if (flooding) backend.post(again);
+  };
+  backend.post(again);
+  app.doEvents();
+  EXPECT_EQ(runs, 1);
+  app.doEvents();
+  EXPECT_EQ(runs, 2);
+  flooding = false;
+  app.doEvents();
+  EXPECT_EQ(runs, 3);
+}
+
 // A quit request ends the loop even while other posted messages wait behind it.
 TEST_F(Win32Forms, AQuitRequestEndsTheLoop) {
   bool ran = false;

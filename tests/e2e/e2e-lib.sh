@@ -131,6 +131,23 @@ expect_ui() {
   [ "$actual" = "$expected" ] || fail "$* gave \"$actual\", expected \"$expected\""
 }
 
+# Waits until a timer window shows at least SECONDS of elapsed time ("h:m:s"), within MS
+# (10 s by default). Not for an exact second: a busy machine shows a tick late, and the late
+# tick counts the seconds that passed at once.
+wait_elapsed() {
+  local window="$1" seconds="$2" limit_ms="${3:-10000}" shown start
+  start=$(date +%s%N)
+  while :; do
+    shown=$(ui text "$window" lbltimer2 | tr -d '\r') || shown=""
+    if [[ "$shown" =~ ^([0-9]+):([0-9]+):([0-9]+)$ ]] &&
+      (( 10#${BASH_REMATCH[1]} * 3600 + 10#${BASH_REMATCH[2]} * 60 + 10#${BASH_REMATCH[3]} >= seconds )); then
+      return 0
+    fi
+    (( ($(date +%s%N) - start) / 1000000 < limit_ms )) || fail "$window shows \"$shown\", not $seconds s or more"
+    sleep 0.2
+  done
+}
+
 # A registry value with its type: "REG_SZ:text", "REG_DWORD:1" or "missing".
 expect_reg() {
   local actual

@@ -9,7 +9,9 @@ wine reg add "$timers" /v TimeLimit /d 3 /f >/dev/null
 log_in guest guest
 ui wait-front "@frmtimer2" 20000
 ui wait-front "Continue Session" 75000
-expect_ui "0:1:1" text "@frmtimer2" lbltimer2
+# The tick that asks shows the elapsed time, one second later when the machine is busy.
+elapsed=$(ui text "@frmtimer2" lbltimer2 | tr -d '\r')
+[[ "$elapsed" =~ ^0:1:[12]$ ]] || fail "the prompt came at \"$elapsed\", not at 0:1:1"
 shot session-extension-prompt "Continue Session"
 ui type "Continue Session" Text1 "a"
 expect_ui "0" text "Continue Session" Text1

@@ -15,9 +15,11 @@ login=$(ui text "@frmtimer2" lbltimer | tr -d '\r')
 wait_log "45672 session report <- .* code 2 \[$pc\] \[1\] \[12/09/2026\] \[guest\] \[guest\] \[0:0:0\] \[0\] \[$login\]" 10
 expect_reg "$timers" Status "REG_DWORD:1"
 expect_reg "$timers" Remind "REG_SZ:1"
-ui wait-text "@frmtimer2" lbltimer2 "0:0:3" 10000
+wait_elapsed "@frmtimer2" 3
 ui wait-text "@frmtimer2" lblamt "10" 5000
-expect_ui "0:0:3 [Timer]" text "@frmtimer2" lblCaption
+# The caption follows the clock; on a busy machine the next tick may come between two looks.
+caption=$(ui text "@frmtimer2" lblCaption | tr -d '\r')
+[[ "$caption" =~ ^0:0:[0-9]+\ \[Timer\]$ ]] || fail "the caption is \"$caption\", not the elapsed time and \" [Timer]\""
 
 for tab in launch alarm settings orders; do
   [ "$tab" = launch ] || ui key "@frmtimer2" TabStrip1 right
@@ -46,7 +48,7 @@ expect_reg "$timers" TimeLimit "REG_SZ:0"
 # The server goes quiet during the next session.
 log_in guest guest
 ui wait-front "@frmtimer2" 20000
-ui wait-text "@frmtimer2" lbltimer2 "0:0:2" 10000
+wait_elapsed "@frmtimer2" 2
 stop_server
 started=$(date +%s)
 ui click "@frmtimer2" lbltmr2

@@ -17,7 +17,7 @@ expect_ui "12/31/2030" text "Member Account Details" lbledate
 shot session-member-account "Member Account Details"
 ui click "Member Account Details" Command1
 ui wait-front "@frmtimer" 10000
-ui wait-text "@frmtimer" lbltimer2 "0:0:2" 10000
+wait_elapsed "@frmtimer" 2
 shot session-member-timer "@frmtimer"
 wait_log "45672 session report <- .* code 2 \[$pc\] \[1\] \[12/09/2026\] \[anna\] \[member\] \[0:0:0\] \[0\]" 10
 ui click "@frmtimer" lbltmr
@@ -33,7 +33,7 @@ expect_ui "hidden" shown "Member Account Details" Label4
 shot session-ticket-account "Member Account Details"
 ui click "Member Account Details" Command1
 ui wait-front "@frmtimer3" 10000
-ui wait-text "@frmtimer3" lbltimer2 "0:0:2" 10000
+wait_elapsed "@frmtimer3" 2
 shot session-ticket-timer "@frmtimer3"
 ui click "@frmtimer3" lbltmr
 wait_log "ticket usage report: pc=\"$pc\" ticket=\"1001\" used_hours=\"0\" used_minutes=\"0\" zero=\"0\" used_up=\"0\"" 10

@@ -20,8 +20,10 @@ TMPDIR="$scratch" xvfb-run -a -s "-screen 0 1024x768x24" \
   bash -c 'source "$1" && wine_prefix_fresh' make-prefix "$support/wine-env.sh"
 
 if "$support/isolated.sh" --private-network; then
-  # Most of a test's time goes in waiting for windows and datagrams: more tests than cores.
-  jobs="${TAVIMO_TEST_JOBS:-$(($(nproc) * 2))}"
+  # Most of a test's time goes in waiting for windows and datagrams: one test more than there
+  # are cores. With twice as many, a two-core machine now and then kept a client's clock a
+  # second late, and the checks that watch it tick failed.
+  jobs="${TAVIMO_TEST_JOBS:-$(($(nproc) + 1))}"
 else
   echo "No network namespaces here (unshare -rn fails): the Windows tests share this machine's" \
     "loopback and run one at a time."
